@@ -46,6 +46,12 @@ class Canvas {
   int HeightPx() const { return persistent_.height(); }
   int16_t TwipsPerPixelX() const { return tppX_; }
   int16_t TwipsPerPixelY() const { return tppY_; }
+  // The screen's scale, known only once the window measures it; the content
+  // is kept (it is addressed in pixels).
+  void SetScale(int16_t twipsPerPixelX, int16_t twipsPerPixelY) {
+    tppX_ = twipsPerPixelX > 0 ? twipsPerPixelX : int16_t{1};
+    tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : int16_t{1};
+  }
   // Changes the size; content is cleared to the background.
   void Resize(int widthPx, int heightPx);
 

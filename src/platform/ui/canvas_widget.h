@@ -17,6 +17,7 @@ class CanvasWidget : public QWidget {
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
   bool flatBorder() const { return border_; }
+  void SetScale(int16_t tppX, int16_t tppY) { canvas_.SetScale(tppX, tppY); }
 
   // button, shift, X and Y in twips of the canvas (the border excluded).
   std::function<void(int button, int shift, float x, float y)> onMouseDown;
