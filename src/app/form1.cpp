@@ -13,6 +13,7 @@
 #include "models/efficacy_tables.h"
 #include "models/solar_tables.h"
 #include "platform/picture_file.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/placement.h"
 
 namespace pluvo {
@@ -368,8 +369,10 @@ void Form1::PlaceStored(QWidget* w, int left, int top, int width, int height) {
 }
 
 void Form1::Centre(QWidget* panel) {
-  const double widthTwips = static_cast<double>(panel->width()) * Scale.TwipsPerPixelX;
-  const double heightTwips = static_cast<double>(panel->height()) * Scale.TwipsPerPixelY;
+  // The size read back in twips, as it was set: the widget itself holds
+  // whole pixels only.
+  const double widthTwips = panel->property("twipsWidth").toDouble();
+  const double heightTwips = panel->property("twipsHeight").toDouble();
   SetTwipsLeft(panel, CentredLeft(Scale, widthTwips), Scale.TwipsPerPixelX);
   SetTwipsTop(panel, CentredTop(Scale, heightTwips), Scale.TwipsPerPixelY);
 }
@@ -389,12 +392,17 @@ void Form1::LayOut() {
   };
   for (QWidget* panel : {Picture1, Picture6, Picture7, Picture15, Picture17, Picture21})
     applyStored(panel);
-  const auto storedPanel = [this](QWidget* panel) {
-    SetTwipsWidth(panel, kStoredPanelWidthTwips, Scale.TwipsPerPixelX);
-    SetTwipsHeight(panel, kStoredPanelHeightTwips, Scale.TwipsPerPixelY);
+  const auto sizePanel = [this](QWidget* panel, double widthTwips, double heightTwips) {
+    SetTwipsWidth(panel, widthTwips, Scale.TwipsPerPixelX);
+    SetTwipsHeight(panel, heightTwips, Scale.TwipsPerPixelY);
+    panel->setProperty("twipsWidth", widthTwips);
+    panel->setProperty("twipsHeight", heightTwips);
   };
-  const auto placedPanel = [this](QWidget* panel) {
-    Place(panel, PixelPlace{0, 0, kPanelWidthPx, kPanelHeightPx});
+  const auto storedPanel = [&](QWidget* panel) {
+    sizePanel(panel, kStoredPanelWidthTwips, kStoredPanelHeightTwips);
+  };
+  const auto placedPanel = [&](QWidget* panel) {
+    sizePanel(panel, PlacedPanelWidthTwips(Scale), PlacedPanelHeightTwips(Scale));
   };
   storedPanel(Picture7);
   storedPanel(Picture15);

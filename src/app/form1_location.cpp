@@ -67,6 +67,7 @@ void Form1::Command5_Click() {
 void Form1::Command3_Click() {
   Picture1->show();
   Picture6->hide();
+  MarkPlace();
 }
 
 void Form1::Command4_Click() {

@@ -1,0 +1,123 @@
+#pragma once
+// A small world for window tests: the stored pictures in plain colours, seven
+// region maps with a few land cells round the default location, and the ten
+// data files holding known values for them.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "app/form1.h"
+
+namespace pluvo::testing {
+
+// Cells of the fixture: (map, x, y) -> cell number.
+struct FixtureCell {
+  int map, x, y;
+  int32_t cell;
+};
+
+// The default location 22°05' S, 47°55' W is pixel (267, 207) of map 5.
+inline const std::vector<FixtureCell> kFixtureCells = {
+    {5, 267, 207, 3}, {5, 268, 207, 4}, {5, 267, 206, 5}};
+inline constexpr int32_t kFixtureHighestCell = 5;
+
+// Monthly record of data file n for cell c and month m, in tenths.
+inline int16_t FixtureRecord(int n, int32_t c, int m) {
+  switch (n) {
+    case 0: return static_cast<int16_t>(150 + m + 10 * c);  // Tmin
+    case 1: return static_cast<int16_t>(280 + m + 10 * c);  // Tmax
+    case 2: return 750;                                     // RH
+    case 3: return static_cast<int16_t>(1200 + m);          // rain
+    case 4: return 25;                                      // wind
+    case 5: return 500;                                     // sunshine
+    case 6: return 1700;                                    // IRG
+    case 7: return 950;                                     // IRB
+    default: return 750;                                    // IRD
+  }
+}
+inline int16_t FixtureElevation(int32_t c) { return static_cast<int16_t>(600 + c); }
+
+class WindowWorld {
+ public:
+  WindowWorld() {
+    resources_ = dir_.filePath("resources");
+    data_ = dir_.filePath("data");
+    QDir().mkpath(resources_);
+    QDir().mkpath(data_);
+    WritePictures();
+    WriteDataFiles();
+  }
+  const QString& Resources() const { return resources_; }
+  const QString& Data() const { return data_; }
+
+  static void WriteBmp(const QString& path, int w, int h, QRgb fill,
+                       const std::vector<std::pair<QPoint, QRgb>>& pixels = {}) {
+    QImage img(w, h, QImage::Format_RGB888);
+    img.fill(fill);
+    for (const auto& [p, c] : pixels) img.setPixel(p, c);
+    img.save(path, "BMP");
+  }
+
+  static QRgb CellColour(int32_t cell) {
+    const int32_t v = cell + 60000;
+    return qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+  }
+
+ private:
+  void WritePictures() {
+    const QDir r(resources_);
+    WriteBmp(r.filePath("worldmap.bmp"), 587, 267, qRgb(0, 0, 96));
+    WriteBmp(r.filePath("zoombase.bmp"), 264, 281, qRgb(240, 236, 227));
+    WriteBmp(r.filePath("mapbase.bmp"), 579, 304, qRgb(0, 255, 255));
+    for (int n = 1; n <= 3; ++n) {
+      WriteBmp(r.filePath(QString("strip%1.bmp").arg(n)), 313, 14, qRgb(0, 0, 0));
+      WriteBmp(r.filePath(QString("swatch%1.bmp").arg(n)), 51, 16, qRgb(128, 128, 128));
+    }
+    WriteBmp(r.filePath("icon.bmp"), 32, 32, qRgb(0, 0, 255));
+    const int widths[] = {0, 527, 545, 545, 545, 545, 545, 545};
+    const int heights[] = {0, 427, 427, 427, 427, 430, 430, 430};
+    for (int k = 1; k <= 7; ++k) {
+      std::vector<std::pair<QPoint, QRgb>> pixels;
+      for (const FixtureCell& c : kFixtureCells)
+        if (c.map == k) pixels.push_back({QPoint(c.x, c.y), CellColour(c.cell)});
+      WriteBmp(r.filePath(QString("region%1.bmp").arg(k)), widths[k], heights[k],
+               qRgb(255, 255, 255), pixels);
+    }
+  }
+
+  void WriteDataFiles() {
+    const QDir d(data_);
+    for (int n = 0; n <= 9; ++n) {
+      const int64_t records = n == 9 ? kFixtureHighestCell : kFixtureHighestCell * 12;
+      std::vector<int16_t> values(static_cast<size_t>(records), 0);
+      for (int32_t c = 1; c <= kFixtureHighestCell; ++c) {
+        if (n == 9) {
+          values[static_cast<size_t>(c - 1)] = FixtureElevation(c);
+        } else {
+          for (int m = 1; m <= 12; ++m)
+            values[static_cast<size_t>((c - 1) * 12 + m - 1)] = FixtureRecord(n, c, m);
+        }
+      }
+      QByteArray bytes;
+      for (int16_t v : values) {
+        const auto u = static_cast<uint16_t>(v);
+        bytes.append(static_cast<char>(u & 0xFF));
+        bytes.append(static_cast<char>(u >> 8));
+      }
+      QFile f(d.filePath(QString("PVB%1.PVB").arg(n)));
+      f.open(QIODevice::WriteOnly);
+      f.write(bytes);
+    }
+  }
+
+  QTemporaryDir dir_;
+  QString resources_, data_;
+};
+
+}  // namespace pluvo::testing
