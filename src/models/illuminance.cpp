@@ -81,7 +81,9 @@ void HourIlluminance(const SolarTables& tables, const EfficacyTables& efficacy, 
     const double cosZ = std::cos(Z * tables.DegRad);
 
     sd.VPkPa = day.VP[hr] / 10.0f;
-    const double W = PrecipitableWater(TOrv(sd.VPkPa));
+    // Air without vapour has no dew point; its precipitable water is the
+    // limit of the formula as the dew point falls, 0 cm.
+    const double W = sd.VPkPa > 0.0f ? PrecipitableWater(TOrv(sd.VPkPa)) : 0.0;
 
     const double lnDelta = std::log(delta);
     const double Kg = LuminousEfficacy(efficacy.GlobalEfficacyCoef[bin], W, cosZ, lnDelta);

@@ -188,5 +188,19 @@ TEST_F(IlluminanceDay, DrierAirLowersGlobalIlluminanceThroughW) {
   EXPECT_NEAR(humid - day.ILG[12], 716.89 * 0.97625 * (3.163 - 0.652) / 1000, 0.005);
 }
 
+// A month of zero humidity (no vapour) still gives finite illuminance, with
+// the precipitable water of perfectly dry air, 0 cm.
+TEST_F(IlluminanceDay, AirWithoutVapourGivesFiniteLight) {
+  means.IRGM[1] = 170;
+  means.IRDM[1] = 75;
+  day.VP.fill(0.0f);
+  HourSun(1, k22S, means, tables, efficacy, sd, day);
+  for (int h = 0; h <= 25; ++h) {
+    EXPECT_TRUE(std::isfinite(day.ILG[h])) << "hour " << h;
+    EXPECT_TRUE(std::isfinite(day.ILD[h])) << "hour " << h;
+  }
+  EXPECT_GT(day.ILG[12], 0.0f);
+}
+
 }  // namespace
 }  // namespace pluvo
