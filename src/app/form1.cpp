@@ -303,6 +303,11 @@ void Form1::CreateMapPanel() {
   Command12 = MakeButton(p, "View");
   Command14 = MakeButton(p, "Copy");
   Command13 = MakeButton(p, "Close");
+  connect(Combo1, &QComboBox::activated, this, [this](int i) { Combo1_Click(i); });
+  connect(Combo2, &QComboBox::activated, this, [this](int i) { Combo2_Click(i); });
+  HScroll5->onChange = [this] { HScroll5_Change(); };
+  connect(Command12, &QPushButton::clicked, this, [this] { Command12_Click(); });
+  connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
   connect(Command13, &QPushButton::clicked, this, [this] { Command13_Click(); });
 }
 
@@ -313,6 +318,8 @@ void Form1::CreateGraphPanel() {
   Combo3->setEditable(true);
   Command10 = MakeButton(p, "Copy");
   Command11 = MakeButton(p, "Close");
+  connect(Combo3, &QComboBox::activated, this, [this](int i) { Combo3_Click(i); });
+  connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
   connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
   Picture22 = new QWidget(p);
   PlaceStored(Picture22, 8, 24, 25, 25);

@@ -22,6 +22,7 @@
 #include "location/monthly_table.h"
 #include "location/region_maps.h"
 #include "location/zoom.h"
+#include "graphs/year_matrix.h"
 #include "models/efficacy_tables.h"
 #include "models/hourly_day.h"
 #include "models/solar_tables.h"
@@ -174,8 +175,19 @@ class Form1 : public QMainWindow {
   void Command8_Click();
   void Command9_Click();
 
-  // Panels of the monthly map and the graphs: return to the picker.
+  // Monthly map panel.
+  void Combo1_Click(int index);
+  void Combo2_Click(int index);
+  void HScroll5_Change();
+  void Command12_Click();
+  void Command14_Click();
   void Command13_Click();
+
+  // Hourly graph panel.
+  void Combo3_Click(int index);
+  void DrawGraph2D();
+  void DrawGraph3D();
+  void Command10_Click();
   void Command11_Click();
 
  private:
@@ -190,6 +202,9 @@ class Form1 : public QMainWindow {
   void LoadPictures();
   void LayOut();
   void ShowMonthlyTable();
+  void FillGraphChooser();
+  void GraphCanvasForGraphs();
+  bool PrepareYearMatrix(YearMatrix& grid);
   void ShowHourlyTable();
   // Placing by pixel counts of the screen scale, and by stored places.
   void Place(QWidget* w, const PixelPlace& p);

@@ -55,19 +55,11 @@ void Form1::ViewHData_Click() {
   Picture15->show();
 }
 
-// The graph panel is shown as laid out; its drawing is not part of this program yet.
-void Form1::GH2D_Click() {
-  HidePanels();
-  Picture21->show();
-}
-
-void Form1::GH3D_Click() {
-  HidePanels();
-  Picture21->show();
-}
-
+// The evaluation charts are not part of this program yet: the graph panel
+// opens with an empty canvas.
 void Form1::MEval_Click() {
   HidePanels();
+  GraphCanvasForGraphs();
   Picture21->show();
 }
 
@@ -77,19 +69,5 @@ void Form1::MRefer_Click() { ShowInformation(this, ReferencesTitle(), References
 
 void Form1::Exit1_Click() { close(); }
 void Form1::GoOut_Click() { close(); }
-
-// Every return to the picker shows the marker at the selected location.
-void Form1::Command13_Click() {
-  HidePanels();
-  Picture4->canvas().Cls();
-  MarkPlace();
-  Picture1->show();
-}
-
-void Form1::Command11_Click() {
-  HidePanels();
-  MarkPlace();
-  Picture1->show();
-}
 
 }  // namespace pluvo

@@ -1,7 +1,9 @@
 #include "platform/ui/canvas_widget.h"
 
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace pluvo {
@@ -11,7 +13,30 @@ CanvasWidget::CanvasWidget(QWidget* parent, int widthPx, int heightPx, int16_t t
     : QWidget(parent), canvas_(widthPx, heightPx, tppX, tppY, backColor), border_(flatBorder) {
   const int b = border_ ? 2 : 0;
   setFixedSize(widthPx + b, heightPx + b);
-  canvas_.SetOnChanged([this] { update(); });
+  canvas_.SetOnChanged([this] {
+    if (!live_) {
+      update();
+      return;
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - lastPaintMs_ >= 30) {
+      lastPaintMs_ = now;
+      repaint();
+    } else {
+      update();
+    }
+  });
+}
+
+void CanvasWidget::SetOuterWidth(int widthPx) {
+  const int b = border_ ? 2 : 0;
+  canvas_.Resize(std::max(widthPx - b, 1), canvas_.HeightPx());
+  setFixedSize(widthPx, height());
+}
+
+void CanvasWidget::SetLiveRepaint(bool on) {
+  live_ = on;
+  if (!on) repaint();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
