@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libgdal-dev ferret-datasets fonts-dejavu-core
+          libbenchmark-dev libgdal-dev ferret-datasets fonts-dejavu-core fonts-liberation
           clang libclang-rt-14-dev)
 
 missing=()

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QTimer>
 #include <exception>
 
@@ -34,10 +35,23 @@ QString ResourceDir() {
   return exe.filePath("resources");
 }
 
+// The panels' fixed cells were laid out for a narrow 8-point face; a face of
+// Arial's metrics at 8 points fits them, a wider default face smaller.
+void UseControlFont(QApplication& app) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(8);
+  if (QFontInfo(font).family() != QStringLiteral("Liberation Sans")) {
+    font = app.font();
+    font.setPointSizeF(7);
+  }
+  app.setFont(font);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   PluvoApplication app(argc, argv);
+  UseControlFont(app);
   pluvo::Form1 window(pluvo::Form1::Options{ResourceDir(), std::nullopt});
   window.showMaximized();
   QTimer::singleShot(0, &window, [&window] { window.ReportStartupProblems(); });
