@@ -1,6 +1,7 @@
 #include "location/region_maps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <algorithm>
 
@@ -23,6 +24,27 @@ constexpr ColorValue kWhite = 0xFFFFFF;
 constexpr int32_t kCellOffset = 60000;
 
 bool ValidMap(int k) { return k >= 1 && k <= 7; }
+
+// A pixel holds its cell's number in all 24 bits of its colour. Only an
+// uncompressed 24-bit Windows bitmap keeps every number exactly: fewer bits
+// round the colours off, a palette or an alpha channel stands between the
+// file and the colour, and other formats may be lossy.
+QString DepthProblem(const QString& path) {
+  QFile f(path);
+  const QByteArray h = f.open(QIODevice::ReadOnly) ? f.read(34) : QByteArray();
+  const auto byte = [&](int at) { return static_cast<uint32_t>(static_cast<uint8_t>(h[at])); };
+  const auto u16 = [&](int at) { return byte(at) | byte(at + 1) << 8; };
+  const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  if (h.size() < 34 || !h.startsWith("BM") || u32(14) < 40)
+    return QStringLiteral("%1 is not a 24-bit Windows bitmap").arg(path);
+  if (u16(28) != 24)
+    return QStringLiteral("%1 holds %2-bit pixels, a region map needs 24-bit pixels")
+        .arg(path)
+        .arg(u16(28));
+  if (u32(30) != 0)
+    return QStringLiteral("%1 is a compressed bitmap, a region map must be uncompressed").arg(path);
+  return {};
+}
 
 RegionMap DecodeMap(int k, const QImage& picture) {
   RegionMap m;
@@ -62,7 +84,8 @@ bool LoadRegionMaps(const QString& resourceDir, RegionMaps& maps, QStringList* e
     QString error;
     const auto picture =
         LoadPicture(dir.filePath(RegionMapFileName(k)), kMapWidth[k], kMapHeight[k], &error);
-    if (!picture) {
+    if (picture) error = DepthProblem(dir.filePath(RegionMapFileName(k)));
+    if (!picture || !error.isEmpty()) {
       ok = false;
       if (errors) errors->append(error);
       continue;

@@ -39,8 +39,9 @@ QString RegionMapFileName(int k);
 // Loads region1.bmp .. region7.bmp from resourceDir. A white pixel is a cell
 // without data; any other pixel's colour value R + 256 G + 65536 B minus
 // 60000 is its cell number (below 1: no cell). When any picture is missing,
-// unreadable or of the wrong size, one line per bad file goes to *errors and
-// the maps stay unloaded; the index scale is kept either way.
+// unreadable, of the wrong size or not an uncompressed 24-bit bitmap (the
+// one format that keeps every number exactly), one line per bad file goes
+// to *errors and the maps stay unloaded; the index scale is kept either way.
 bool LoadRegionMaps(const QString& resourceDir, RegionMaps& maps, QStringList* errors);
 
 // IdxScaleX = 6 x TwipsPerPixelX, IdxScaleY = 6 x TwipsPerPixelY.

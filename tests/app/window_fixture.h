@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -43,9 +45,17 @@ inline int16_t FixtureRecord(int n, int32_t c, int m) {
 }
 inline int16_t FixtureElevation(int32_t c) { return static_cast<int16_t>(600 + c); }
 
+// A cell that a test adds to the fixture, with records of its own.
+struct ExtraCell {
+  FixtureCell place;
+  int16_t elevation = 0;
+  // Monthly record of data file n (0 to 8) for month m (1 to 12), in tenths.
+  std::function<int16_t(int n, int m)> record;
+};
+
 class WindowWorld {
  public:
-  WindowWorld() {
+  explicit WindowWorld(std::vector<ExtraCell> extra = {}) : extra_(std::move(extra)) {
     resources_ = dir_.filePath("resources");
     data_ = dir_.filePath("data");
     QDir().mkpath(resources_);
@@ -86,6 +96,9 @@ class WindowWorld {
       std::vector<std::pair<QPoint, QRgb>> pixels;
       for (const FixtureCell& c : kFixtureCells)
         if (c.map == k) pixels.push_back({QPoint(c.x, c.y), CellColour(c.cell)});
+      for (const ExtraCell& e : extra_)
+        if (e.place.map == k)
+          pixels.push_back({QPoint(e.place.x, e.place.y), CellColour(e.place.cell)});
       WriteBmp(r.filePath(QString("region%1.bmp").arg(k)), widths[k], heights[k],
                qRgb(255, 255, 255), pixels);
     }
@@ -93,8 +106,10 @@ class WindowWorld {
 
   void WriteDataFiles() {
     const QDir d(data_);
+    int32_t highest = kFixtureHighestCell;
+    for (const ExtraCell& e : extra_) highest = std::max(highest, e.place.cell);
     for (int n = 0; n <= 9; ++n) {
-      const int64_t records = n == 9 ? kFixtureHighestCell : kFixtureHighestCell * 12;
+      const int64_t records = n == 9 ? highest : int64_t{highest} * 12;
       std::vector<int16_t> values(static_cast<size_t>(records), 0);
       for (int32_t c = 1; c <= kFixtureHighestCell; ++c) {
         if (n == 9) {
@@ -102,6 +117,15 @@ class WindowWorld {
         } else {
           for (int m = 1; m <= 12; ++m)
             values[static_cast<size_t>((c - 1) * 12 + m - 1)] = FixtureRecord(n, c, m);
+        }
+      }
+      for (const ExtraCell& e : extra_) {
+        const auto c = static_cast<size_t>(e.place.cell);
+        if (n == 9) {
+          values[c - 1] = e.elevation;
+        } else {
+          for (int m = 1; m <= 12; ++m)
+            values[(c - 1) * 12 + static_cast<size_t>(m) - 1] = e.record(n, m);
         }
       }
       QByteArray bytes;
@@ -116,6 +140,7 @@ class WindowWorld {
     }
   }
 
+  std::vector<ExtraCell> extra_;
   QTemporaryDir dir_;
   QString resources_, data_;
 };

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -49,8 +50,12 @@ Cru10Field ReadCru10File(const std::string& path, int valuesPerCell, int extraVa
   for (;;) {
     line.clear();
     bool got = false;
-    while (gzgets(gz.get(), buf, sizeof buf)) {
+    for (z_off_t at = gztell(gz.get()); gzgets(gz.get(), buf, sizeof buf); at = gztell(gz.get())) {
       got = true;
+      // A NUL in the text would end the C string early: the rest of the line
+      // would be lost and the line joined to the next.
+      if (gztell(gz.get()) - at != static_cast<z_off_t>(std::strlen(buf)))
+        throw DataError(path + ": line " + std::to_string(lineNo + 1) + ": holds a NUL character");
       line += buf;
       if (!line.empty() && line.back() == '\n') break;
     }
@@ -95,7 +100,8 @@ Cru10Field ReadCru10File(const std::string& path, int valuesPerCell, int extraVa
     f.slot[cell] = static_cast<int32_t>(f.values.size());
     for (int i = 0; i < valuesPerCell; ++i) f.values.push_back(numbers[2 + i]);
   }
-  if (lineNo == 0) throw DataError(path + ": holds no cell");
+  // Blank lines alone hold no cell either.
+  if (f.values.empty()) throw DataError(path + ": holds no cell");
   return f;
 }
 
