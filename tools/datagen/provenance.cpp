@@ -112,10 +112,12 @@ std::string ProvenanceText(const BuildInfo& info, const Numbering& numbering,
   t += "\nCross-validation (leave one block out: each block predicted from its neighbours "
        "alone; pairs in crossval.tsv):\n";
   if (info.rmse.empty()) t += "  not applicable: no value is interpolated from the blocks\n";
-  for (const auto& [name, rmse] : info.rmse) {
+  for (const auto& entry : info.rmse) {
+    const std::string& name = entry.first;
+    const double rmse = entry.second;
     const size_t n = static_cast<size_t>(
         std::count_if(info.crossval.begin(), info.crossval.end(),
-                      [&](const CrossValPair& p) { return p.variable == name; }));
+                      [&name](const CrossValPair& p) { return p.variable == name; }));
     t += "  " + name + " RMSE " + Format("%.3f", rmse) + (name == "RH" ? " %" : " °C") + " (" +
          std::to_string(n) + " block-months)\n";
   }
