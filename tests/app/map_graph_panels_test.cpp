@@ -11,19 +11,9 @@
 namespace pluvo {
 namespace {
 
-using testing::WindowWorld;
 
-class MapGraphPanels : public ::testing::Test {
+class MapGraphPanels : public testing::OpenWindow {
  protected:
-  void SetUp() override {
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(world.Data());
-    w = std::make_unique<Form1>(Form1::Options{world.Resources(), MeasureScreenScale(1024, 768, 96, 96)});
-  }
-  void TearDown() override {
-    w.reset();
-    QDir::setCurrent(previousDir_);
-  }
   static QImage Rgb32(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
   // What a canvas shows over its background picture's area.
   static QImage OverBackground(const Canvas& c) {
@@ -37,12 +27,6 @@ class MapGraphPanels : public ::testing::Test {
     EXPECT_EQ(w->Loc.NoData, before.NoData);
     EXPECT_EQ(w->Loc.Elev, before.Elev);
   }
-
-  WindowWorld world;
-  std::unique_ptr<Form1> w;
-
- private:
-  QString previousDir_;
 };
 
 TEST_F(MapGraphPanels, ColourStepperWrapsAtBothEnds) {

@@ -16,19 +16,9 @@ namespace {
 
 using testing::FixtureElevation;
 using testing::FixtureRecord;
-using testing::WindowWorld;
 
-class PanelsTest : public ::testing::Test {
+class PanelsTest : public testing::OpenWindow {
  protected:
-  void SetUp() override {
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(world.Data());
-    w = std::make_unique<Form1>(Form1::Options{world.Resources(), MeasureScreenScale(1024, 768, 96, 96)});
-  }
-  void TearDown() override {
-    w.reset();
-    QDir::setCurrent(previousDir_);
-  }
   // A click on a picture box at a pixel of its picture (inside any border).
   static void ClickPicture(CanvasWidget* picture, int x, int y) {
     const int border = picture->flatBorder() ? 1 : 0;
@@ -37,11 +27,6 @@ class PanelsTest : public ::testing::Test {
   static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
   void SelectSea() { ClickPicture(w->Picture4, 301, 146); }
 
-  WindowWorld world;
-  std::unique_ptr<Form1> w;
-
- private:
-  QString previousDir_;
 };
 
 TEST_F(PanelsTest, WorldMapClickSelectsTheCellAndMovesTheMarker) {

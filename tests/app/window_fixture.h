@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -143,6 +145,28 @@ class WindowWorld {
   std::vector<ExtraCell> extra_;
   QTemporaryDir dir_;
   QString resources_, data_;
+};
+
+// The window opened on the fixture world, in its data folder, on a 1024 x
+// 768 screen at 15 twips per pixel.
+class OpenWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(world.Data());
+    w = std::make_unique<Form1>(
+        Form1::Options{world.Resources(), MeasureScreenScale(1024, 768, 96, 96)});
+  }
+  void TearDown() override {
+    w.reset();
+    QDir::setCurrent(previousDir_);
+  }
+
+  WindowWorld world;
+  std::unique_ptr<Form1> w;
+
+ private:
+  QString previousDir_;
 };
 
 }  // namespace pluvo::testing
