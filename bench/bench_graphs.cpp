@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "typical_means.h"
 #include "app/core/name_lists.h"
 #include "graphs/draw_graph2d.h"
 #include "graphs/draw_graph3d.h"
@@ -34,14 +35,7 @@ struct GraphState {
   GraphState() {
     FillSolarTables(tables);
     FillEfficacyTables(efficacy);
-    for (int m = 1; m <= 12; ++m) {
-      means.TminM[m] = 12.0f + static_cast<float>(m % 6);
-      means.TmaxM[m] = means.TminM[m] + 10.0f;
-      means.RHM[m] = 60.0f + static_cast<float>(m);
-      means.IRGM[m] = static_cast<int16_t>(140 + 3 * m);
-      means.IRDM[m] = static_cast<int16_t>(60 + m);
-    }
-    means.HasCell = true;
+    means = bench::TypicalMeans();
     loc.SelLat = loc.CurLat = kDefaultLat;
     loc.SelLon = loc.CurLon = kDefaultLon;
     loc.Elev = 640;

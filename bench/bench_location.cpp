@@ -14,6 +14,7 @@
 #include "location/data_files.h"
 #include "location/monthly_panel.h"
 #include "location/region_maps.h"
+#include "synthetic_maps.h"
 #include "location/zoom.h"
 
 namespace pluvo {
@@ -21,28 +22,7 @@ namespace {
 
 constexpr int32_t kHighestCell = 566822;
 
-// Seven maps of their real sizes, one pixel in three land, numbered in
-// raster order as the real maps are.
-RegionMaps SyntheticMaps() {
-  RegionMaps maps;
-  ScreenScale scale;
-  StoreIndexScale(maps, scale);
-  int32_t next = 2;
-  for (int k = 1; k <= 7; ++k) {
-    RegionMap& m = maps.Map[k];
-    m.Width = RegionMapWidth(k);
-    m.Height = RegionMapHeight(k);
-    m.West = RegionWest(k);
-    m.North = RegionNorth(k);
-    m.Cells.assign(static_cast<size_t>(m.Width * m.Height), 0);
-    for (int i = 0; i < m.Width * m.Height; ++i)
-      if (i % 3 == 0 && next < kHighestCell) m.Cells[static_cast<size_t>(i)] = next++;
-    ++next;
-  }
-  maps.HighestCell = next - 1;
-  maps.Loaded = true;
-  return maps;
-}
+RegionMaps SyntheticMaps() { return bench::SyntheticMaps(kHighestCell); }
 
 const RegionMaps& Maps() {
   static const RegionMaps maps = SyntheticMaps();

@@ -14,6 +14,7 @@
 #include "location/data_files.h"
 #include "location/map_geometry.h"
 #include "location/region_maps.h"
+#include "synthetic_maps.h"
 #include "map/animate_map.h"
 #include "map/draw_map.h"
 
@@ -23,28 +24,7 @@ namespace {
 constexpr int32_t kHighestCell = 566822;
 constexpr int16_t kTpp = 15;
 
-// Seven maps of their real sizes, one pixel in three land, numbered in
-// raster order as the real maps are.
-RegionMaps SyntheticMaps() {
-  RegionMaps maps;
-  maps.IdxScaleX = 6.0f * kTpp;
-  maps.IdxScaleY = 6.0f * kTpp;
-  int32_t next = 2;
-  for (int k = 1; k <= 7; ++k) {
-    RegionMap& m = maps.Map[k];
-    m.Width = RegionMapWidth(k);
-    m.Height = RegionMapHeight(k);
-    m.West = RegionWest(k);
-    m.North = RegionNorth(k);
-    m.Cells.assign(static_cast<size_t>(m.Width * m.Height), 0);
-    for (int i = 0; i < m.Width * m.Height; ++i)
-      if (i % 3 == 0 && next < kHighestCell) m.Cells[static_cast<size_t>(i)] = next++;
-    ++next;
-  }
-  maps.HighestCell = next - 1;
-  maps.Loaded = true;
-  return maps;
-}
+RegionMaps SyntheticMaps() { return bench::SyntheticMaps(kHighestCell); }
 
 // Everything the window hands the drawing, with a full-size data file of
 // minimum temperatures spread over the whole scale.

@@ -2,6 +2,7 @@
 // months of a year graph.
 #include <benchmark/benchmark.h>
 
+#include "typical_means.h"
 #include "location/monthly_means.h"
 #include "models/efficacy_tables.h"
 #include "models/hour_air.h"
@@ -19,13 +20,7 @@ struct Models {
   Models() {
     FillSolarTables(tables);
     FillEfficacyTables(efficacy);
-    for (int m = 1; m <= 12; ++m) {
-      means.TminM[m] = 12.0f + static_cast<float>(m % 6);
-      means.TmaxM[m] = means.TminM[m] + 10.0f;
-      means.RHM[m] = 60.0f + static_cast<float>(m);
-      means.IRGM[m] = static_cast<int16_t>(140 + 3 * m);
-      means.IRDM[m] = static_cast<int16_t>(60 + m);
-    }
+    means = bench::TypicalMeans();
   }
   SolarTables tables;
   EfficacyTables efficacy;
